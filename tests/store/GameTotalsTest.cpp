@@ -7,7 +7,6 @@
 namespace korvanti {
 namespace {
 
-using testing::RawDatabase;
 using testing::StatisticsFixture;
 
 // The overview's totals, read from the per-game table, against the query object.
@@ -27,7 +26,7 @@ void ExpectTotalsLikeQueries(StatisticsFixture& fixture, const std::string& play
   EXPECT_DOUBLE_EQ(totals.MarksPerRound(), query.MarksPerRoundQuery());
 }
 
-class GameTotals : public ::testing::Test {
+class GameTotals : public ::testing::TestWithParam<testing::Engine> {
  protected:
   GameTotals() {
     fixture.AddGame(anna, "const501dout", 45000, {{"T20 T20 T20", "T20 T20 T20"}, {"D20"}});
@@ -35,61 +34,78 @@ class GameTotals : public ::testing::Test {
     fixture.AddGame(anna, "constcricket", 45002, {{"T20 D19 SS25"}, {"T15 LS16 na"}});
   }
 
-  // The database file opened anew, as at the next start.
+  // The database opened anew, as at the next start.
   void Reopen() {
     fixture.database.reset();
-    fixture.database = Database::OpenFile(fixture.folder / "dart.mdb");
+    fixture.database = Database::Open(fixture.address);
   }
 
-  StatisticsFixture fixture;
+  // A turn written past the program, as another writer would.
+  void AddTurnBehindTheProgram() {
+    fixture.Raw()->Exec(
+        "INSERT INTO throw (throwid, gameid, playerid, hit1value, hit2value, hit3value, "
+        "aim1value, aim2value, aim3value, tocount) SELECT 'x' || COUNT(*), MIN(gameid), "
+        "MIN(playerid), 'T19', 'na', 'na', '', '', '', 1 FROM throw");
+  }
+
+  StatisticsFixture fixture{GetParam()};
   std::string anna = fixture.AddPlayer("Anna");
 };
 
-TEST_F(GameTotals, FollowEveryInsertChangeAndDeletion) {
+TEST_P(GameTotals, FollowEveryInsertChangeAndDeletion) {
   for (const char* key : {"const501dout", "constcricket"}) {
     ExpectTotalsLikeQueries(fixture, anna, key);
   }
   {
-    RawDatabase raw(fixture.folder / "dart.mdb");
-    raw.Exec("UPDATE throw SET hit1value = 'LS1', tocount = 1 WHERE hit2value = 'T20'");
-    raw.Exec("DELETE FROM throw WHERE hit1value = 'D20'");
+    const auto raw = fixture.Raw();
+    raw->Exec("UPDATE throw SET hit1value = 'LS1', tocount = 1 WHERE hit2value = 'T20'");
+    raw->Exec("DELETE FROM throw WHERE hit1value = 'D20'");
   }
+  ExpectTotalsLikeQueries(fixture, anna, "const501dout");
+  AddTurnBehindTheProgram();
   ExpectTotalsLikeQueries(fixture, anna, "const501dout");
   EXPECT_EQ(TotalsByPlayer(*fixture.database, "const501dout", 0, 99999).at(anna).highScore, 121);
 }
 
-// A file from before the table, or one whose triggers were dropped and then
-// written to, gets its totals rebuilt when it is opened.
-TEST_F(GameTotals, RebuiltWhenMissingOrOutOfStep) {
-  for (const char* damage : {"DROP TABLE gametotals", "DROP TRIGGER gametotals4_throw_insert",
-                             "DROP TRIGGER gametotals4_game_insert"}) {
-    {
-      RawDatabase raw(fixture.folder / "dart.mdb");
-      raw.Exec(damage);
-      raw.Exec("DROP TRIGGER IF EXISTS gametotals4_throw_insert");
-      raw.Exec(
-          "INSERT INTO throw (throwid, gameid, playerid, hit1value, hit2value, hit3value, "
-          "aim1value, aim2value, aim3value, tocount) SELECT 'x' || COUNT(*), gameid, "
-          "playerid, 'T19', 'na', 'na', '', '', '', 1 FROM throw LIMIT 1");
+// A database from before the table, or one whose triggers were dropped and
+// then written to, gets its totals rebuilt when it is opened, and they follow
+// every writer again.
+TEST_P(GameTotals, RebuiltWhenMissingOrOutOfStep) {
+  const bool file = GetParam() == testing::Engine::SQLite;
+  const std::vector<std::string> damages =
+      file ? std::vector<std::string>{"DROP TABLE gametotals",
+                                      "DROP TRIGGER gametotals4_throw_insert",
+                                      "DROP TRIGGER gametotals4_game_insert"}
+           : std::vector<std::string>{"DROP TABLE gametotals",
+                                      "DROP FUNCTION gametotals4_throw_insert() CASCADE",
+                                      "DROP TRIGGER gametotals4_game_insert ON game"};
+  for (const auto& damage : damages) {
+    fixture.Raw()->Exec(damage);
+    if (damage != "DROP TABLE gametotals") {
+      AddTurnBehindTheProgram();
     }
     Reopen();
     ExpectTotalsLikeQueries(fixture, anna, "const501dout");
-    RawDatabase raw(fixture.folder / "dart.mdb");
-    EXPECT_EQ(raw.Count("sqlite_master WHERE type = 'trigger'"), 9) << damage;
+    AddTurnBehindTheProgram();
+    ExpectTotalsLikeQueries(fixture, anna, "const501dout");
   }
 }
 
-TEST_F(GameTotals, ReadOnlyFileGetsThemForTheConnectionOnly) {
-  {
-    RawDatabase raw(fixture.folder / "dart.mdb");
-    raw.Exec("DROP TABLE gametotals");
-  }
+// Opened only to read, the database is not written: the totals are built for
+// the connection alone.
+TEST_P(GameTotals, ReadOnlyOpeningGetsThemForTheConnectionOnly) {
+  fixture.Raw()->Exec("DROP TABLE gametotals");
   fixture.database.reset();
-  fixture.database = Database::OpenFile(fixture.folder / "dart.mdb", DatabaseAccess::ReadOnly);
+  fixture.database = Database::Open(fixture.address, DatabaseAccess::ReadOnly);
   ExpectTotalsLikeQueries(fixture, anna, "const501dout");
-  RawDatabase raw(fixture.folder / "dart.mdb");
-  EXPECT_EQ(raw.Count("sqlite_master WHERE name = 'gametotals'"), 0);
+  const bool file = GetParam() == testing::Engine::SQLite;
+  EXPECT_EQ(fixture.Raw()->Count(
+                file ? "sqlite_master WHERE name = 'gametotals'"
+                     : "pg_tables WHERE tablename = 'gametotals' AND schemaname = 'public'"),
+            0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Engines, GameTotals, testing::kBothEngines, testing::EngineName);
 
 }  // namespace
 }  // namespace korvanti
