@@ -114,13 +114,14 @@ TEST(ClubServer, LocationsAreReadAndRefusedWithAnExample) {
   EXPECT_EQ(parts.options, "sslmode=require");
   EXPECT_EQ(ServerLocation(parts), "postgresql://anna@vereinsheim:5433/club");
   for (const char* bad : {"postgresql://anna:geheim@vereinsheim/club", "postgresql://vereinsheim",
-                          "postgresql://vereinsheim/club?password=x",
+                          "postgresql://vereinsheim/club?password=geheim",
                           "postgresql://vereinsheim/club?port=x", "mysql://vereinsheim/club"}) {
     try {
       ParseServerLocation(bad);
       ADD_FAILURE() << bad;
     } catch (const Error& error) {
       EXPECT_NE(std::string(error.what()).find("Beispiel: postgresql://"), std::string::npos);
+      EXPECT_EQ(std::string(error.what()).find("geheim"), std::string::npos) << error.what();
     }
   }
 }
