@@ -1,14 +1,12 @@
 #include "play/PlayerEntry.h"
 
 #include <algorithm>
+#include <utility>
+
+#include "engine/PlayerNames.h"
 
 namespace korvanti {
 namespace {
-
-constexpr std::string_view kComputerName = "The Machine";
-// The longest file name is 255 bytes; ".jpg" is added to the nickname and a
-// character takes up to four bytes.
-constexpr std::ptrdiff_t kLongestNickname = 60;
 
 bool IsBlank(char c) {
   return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f';
@@ -41,22 +39,6 @@ std::string Folded(std::string_view text) {
   return folded;
 }
 
-bool HasControlCharacter(std::string_view text) {
-  return std::any_of(text.begin(), text.end(), [](char c) {
-    auto byte = static_cast<unsigned char>(c);
-    return byte < 0x20 || byte == 0x7F;
-  });
-}
-
-std::ptrdiff_t Characters(std::string_view text) {
-  return std::count_if(text.begin(), text.end(),
-                       [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; });
-}
-
-PlayerEntryRefusal Refusal(const char* message) {
-  return {message};
-}
-
 }  // namespace
 
 bool SameNickname(std::string_view left, std::string_view right) {
@@ -71,25 +53,8 @@ PlayerEntryCheck CheckPlayerEntry(std::string_view firstName, std::string_view l
   if (entry.nickname.empty())
     entry.nickname = entry.firstName;
   const std::string& name = entry.nickname;
-  if (name.empty()) {
-    return Refusal("Leider nicht genügend Felder ausgefüllt, bitte noch mal versuchen.");
-  }
-  if (HasControlCharacter(entry.firstName) || HasControlCharacter(entry.lastName) ||
-      HasControlCharacter(name)) {
-    return Refusal("Die Namen dürfen keine Steuerzeichen enthalten.");
-  }
-  if (name.find_first_of("/\\") != std::string::npos || name.find("..") != std::string::npos) {
-    return Refusal(
-        "Der Anzeigename darf weder \"/\" noch \"\\\" noch \"..\" enthalten, weil das Spielerbild "
-        "unter diesem Namen gespeichert wird.");
-  }
-  if (Characters(name) > kLongestNickname) {
-    return Refusal("Der Anzeigename ist zu lang, höchstens 60 Zeichen sind erlaubt.");
-  }
-  if (SameNickname(name, kComputerName)) {
-    return Refusal(
-        "Der Anzeigename \"The Machine\" ist für den Computergegner reserviert, bitte einen "
-        "anderen wählen.");
+  if (auto refusal = PlayerNamesRefusal(entry.firstName, entry.lastName, name)) {
+    return PlayerEntryRefusal{std::move(*refusal)};
   }
   const bool taken =
       std::any_of(existingNicknames.begin(), existingNicknames.end(),

@@ -1,6 +1,7 @@
 #include "report/CsvWriter.h"
 
 #include <cstdio>
+#include <string_view>
 
 #include "report/PeriodText.h"
 #include "report/StatisticsReport.h"
@@ -18,11 +19,37 @@ std::string IsoDateTime(DateTimeNumber value) {
   return text;
 }
 
+bool IsNumber(std::string_view text) {
+  if (!text.empty() && (text.front() == '-' || text.front() == '+'))
+    text.remove_prefix(1);
+  return !text.empty() && text.front() >= '0' && text.front() <= '9' &&
+         text.find_first_not_of("0123456789.,") == std::string_view::npos;
+}
+
+// A cell as a spreadsheet may open it safely: control characters other than
+// line breaks become blanks, and text a spreadsheet would run as a formula
+// (=, +, -, @ first, blanks and line breaks before it not counted) gets an
+// apostrophe in front. Numbers, negative ones too, stay numbers.
+std::string SafeCell(std::string cell) {
+  for (char& c : cell) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\n' && c != '\r') || byte == 0x7F)
+      c = ' ';
+  }
+  const auto first = cell.find_first_not_of(" \n\r");
+  if (first != std::string::npos &&
+      std::string_view("=+-@").find(cell[first]) != std::string::npos && cell.size() > first + 1 &&
+      !IsNumber(std::string_view(cell).substr(first))) {
+    cell.insert(0, 1, '\'');
+  }
+  return cell;
+}
+
 }  // namespace
 
 void WriteCsvLine(std::ostream& out, const std::vector<std::string>& fields) {
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const auto& field = fields[i];
+    const auto field = SafeCell(fields[i]);
     if (i > 0)
       out << ',';
     if (field.find_first_of(",\"\n\r") == std::string::npos) {

@@ -1,10 +1,12 @@
 #include "store/Recorder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <QString>
 #include <QVariant>
 
+#include "engine/PlayerNames.h"
 #include "platform/DateTime.h"
 #include "platform/Error.h"
 #include "platform/Guid.h"
@@ -129,8 +131,8 @@ std::string Recorder::InsertPlayer(std::string_view firstName, std::string_view 
 std::string Recorder::AppendPlayer(std::string_view firstName, std::string_view lastName,
                                    std::string_view nickname) {
   const auto trimmed = TrimmedNickname(nickname);
-  if (trimmed.empty()) {
-    throw Error("Leider nicht genügend Felder ausgefüllt, bitte noch mal versuchen.");
+  if (auto refusal = PlayerNamesRefusal(firstName, lastName, trimmed)) {
+    throw Error(std::move(*refusal));
   }
   ScopedTransaction addition(database_);
   if (FindPlayerIdByNickname(database_, trimmed)) {
@@ -149,6 +151,11 @@ std::string Recorder::FindOrAppendPlayer(std::string_view nickname) {
   ScopedTransaction lookup(database_);
   auto playerId = FindPlayerIdByNickname(database_, trimmed);
   if (!playerId) {
+    // Only a player to be added has to pass the rule; an old file's names
+    // are still found.
+    if (auto refusal = PlayerNamesRefusal(trimmed, "", trimmed)) {
+      throw Error(std::move(*refusal));
+    }
     playerId = InsertPlayer(trimmed, "", trimmed);
   }
   lookup.Commit();

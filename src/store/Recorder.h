@@ -28,14 +28,15 @@ class Recorder {
                         int doubleHits);
   void AppendTrainingResult(std::string_view gameId, std::string_view playerId, int result,
                             std::optional<TargetHits> targetHits);
-  // Returns the new player's id. The nickname is stored trimmed; a nickname
-  // that is empty or already taken (ignoring case and surrounding blanks) is
-  // refused with an Error. Looking up and adding is one transaction, so two
-  // programs adding the same player at once end with one row.
+  // Returns the new player's id. The nickname is stored trimmed; names the
+  // new-player dialog refuses, or a nickname already taken (ignoring case and
+  // surrounding blanks), are refused with an Error. Looking up and adding is one transaction, so
+  // two programs adding the same player at once end with one row.
   std::string AppendPlayer(std::string_view firstName, std::string_view lastName,
                            std::string_view nickname);
   // The id of the player with this nickname, added (with the nickname as his
-  // first name) when there is none; one transaction.
+  // first name) when there is none; one transaction. A name to be added must
+  // pass the same rule as in the new-player dialog, else an Error says why.
   std::string FindOrAppendPlayer(std::string_view nickname);
   // Deletes the player's turns (only while his player row exists) and the
   // player row, in one transaction. Games and double statistics stay.

@@ -121,6 +121,32 @@ TEST(CsvLine, QuotesOnlyWhatNeedsIt) {
   EXPECT_EQ(out.str(), "plain,\"a,b\",\"say \"\"hi\"\"\",\"two\nlines\",\n");
 }
 
+// Names come from every board of a club: a cell a spreadsheet would run as a
+// formula is opened as text, and control characters do not reach the file.
+TEST(CsvLine, NeutralisesFormulasAndControlCharacters) {
+  const struct {
+    const char* cell;
+    const char* written;
+  } cases[] = {
+      {"=HYPERLINK(\"x\")", "\"'=HYPERLINK(\"\"x\"\")\""},
+      {"+1+cmd", "'+1+cmd"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {" =1+1", "' =1+1"},
+      {"\t=1+1", "' =1+1"},
+      {"An\x01na\x1b", "An na "},
+      {"-12", "-12"},
+      {"+3,5", "\"+3,5\""},
+      {"-", "-"},
+      {"T20", "T20"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out;
+    WriteCsvLine(out, {c.cell});
+    EXPECT_EQ(out.str(), std::string(c.written) + "\n") << c.cell;
+  }
+}
+
 TEST_F(Trend, StatisticsCsvHasCaptionsAndPeriodColumns) {
   fixture.AddGame(anna, "const501dout", At(3, 20), {{"T20 T20 T20"}});
   const auto table = RefreshStatistics(*fixture.database, Request("const501dout", true));

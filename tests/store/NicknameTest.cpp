@@ -44,6 +44,45 @@ TEST(Nicknames, TakenNicknamesAreRefusedIgnoringCaseAndBlanks) {
   EXPECT_EQ(raw.Count("player"), 2);
 }
 
+// The recorder is the only writer of players besides the dialog, and the tool
+// adds players through it: it refuses what the dialog refuses, word for word.
+TEST(Nicknames, EveryWayOfAddingAPlayerRefusesWhatTheDialogRefuses) {
+  TempFolder folder;
+  auto database = Database::OpenFile(folder / "dart.mdb");
+  Recorder recorder(*database);
+  const std::string tooLong(10000, 'x');
+  const struct {
+    std::string nickname;
+    const char* message;
+  } refused[] = {
+      {tooLong, "Der Anzeigename ist zu lang, höchstens 60 Zeichen sind erlaubt."},
+      {"An\x01na", "Die Namen dürfen keine Steuerzeichen enthalten."},
+      {"Zeile\nZwei", "Die Namen dürfen keine Steuerzeichen enthalten."},
+      {"a/b",
+       "Der Anzeigename darf weder \"/\" noch \"\\\" noch \"..\" enthalten, weil das "
+       "Spielerbild unter diesem Namen gespeichert wird."},
+      {"..",
+       "Der Anzeigename darf weder \"/\" noch \"\\\" noch \"..\" enthalten, weil das "
+       "Spielerbild unter diesem Namen gespeichert wird."},
+      {"the MACHINE",
+       "Der Anzeigename \"The Machine\" ist für den Computergegner reserviert, "
+       "bitte einen anderen wählen."},
+  };
+  for (const auto& name : refused) {
+    for (const bool dialogWay : {true, false}) {
+      try {
+        dialogWay ? recorder.AppendPlayer("", "", name.nickname)
+                  : recorder.FindOrAppendPlayer(name.nickname);
+        ADD_FAILURE() << name.nickname.substr(0, 20) << " was added";
+      } catch (const Error& error) {
+        EXPECT_EQ(std::string(error.what()), name.message) << name.nickname.substr(0, 20);
+      }
+    }
+  }
+  EXPECT_THROW(recorder.AppendPlayer("Pe\x02ter", "", "Pete"), Error);
+  EXPECT_EQ(RawDatabase(folder / "dart.mdb").Count("player"), 0);
+}
+
 // An older file where one person got two rows ("Tom", "tom ") and two people
 // who played each other share a nickname ("Anna", "ANNA").
 TEST(Nicknames, OlderFileWithSharedNicknamesIsMergedOrRenamedAndSaysSo) {
