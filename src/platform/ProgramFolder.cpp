@@ -35,7 +35,14 @@ fs::path ResolveProgramFolder(const ProgramFolderSources& sources) {
   if (sources.xdgDataHome && fs::path(*sources.xdgDataHome).is_absolute()) {
     return fs::path(*sources.xdgDataHome) / "korvanti";
   }
-  return fs::path(sources.userHome.value_or(".")) / ".local" / "share" / "korvanti";
+  // Without a home the folder would land wherever the program was started.
+  if (!sources.userHome || !fs::path(*sources.userHome).is_absolute()) {
+    throw Error(
+        "Der Programmordner kann nicht bestimmt werden, weil HOME nicht (als absoluter Pfad) "
+        "gesetzt ist. Bitte HOME setzen oder den Ordner mit --home ORDNER oder KORVANTI_HOME "
+        "angeben.");
+  }
+  return fs::path(*sources.userHome) / ".local" / "share" / "korvanti";
 }
 
 ProgramFolderSources CurrentProgramFolderSources(std::optional<fs::path> homeOption) {

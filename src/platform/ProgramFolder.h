@@ -19,7 +19,8 @@ struct ProgramFolderSources {
 
 // --home DIR first, then $KORVANTI_HOME; else the executable's folder when it
 // already holds dart.mdb or options.ini (a portable install); else
-// $XDG_DATA_HOME/korvanti, by default ~/.local/share/korvanti.
+// $XDG_DATA_HOME/korvanti, by default ~/.local/share/korvanti. Throws Error
+// when it comes to the last and $HOME is unset or relative.
 std::filesystem::path ResolveProgramFolder(const ProgramFolderSources& sources);
 
 // The sources of the running process; `homeOption` comes from the command line.

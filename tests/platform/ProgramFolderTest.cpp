@@ -33,6 +33,16 @@ TEST(ProgramFolder, ChoosesTheFirstSourceThatApplies) {
   EXPECT_EQ(ResolveProgramFolder(sources), "/home/anna/.local/share/korvanti");
   sources.xdgDataHome.reset();
   EXPECT_EQ(ResolveProgramFolder(sources), "/home/anna/.local/share/korvanti");
+  // Without a home nothing is made in whatever folder the program was started from.
+  for (const std::optional<std::string> home : {std::optional<std::string>(), {"anna"}}) {
+    sources.userHome = home;
+    try {
+      ResolveProgramFolder(sources);
+      ADD_FAILURE() << "a folder was chosen without a home";
+    } catch (const Error& error) {
+      EXPECT_NE(std::string(error.what()).find("HOME"), std::string::npos) << error.what();
+    }
+  }
 }
 
 TEST(ProgramFolder, FindsTheHomeOption) {
