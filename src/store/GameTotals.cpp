@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Notice.h"
 #include "store/Database.h"
 #include "store/GameFigures.h"
 #include "store/ScopedTransaction.h"
@@ -68,6 +69,11 @@ std::string OneDartFinish(const std::string& left) {
   return "(" + left + " = 50 OR (" + left + " BETWEEN 2 AND 40 AND " + left + " % 2 = 0))";
 }
 
+// Turns the totals can hold: a game with a type and a moment, a player. Rows
+// written past the program without them are left out (see EnsureGameTotals).
+constexpr const char* kCountable =
+    "game.gametypesid IS NOT NULL AND game.datetime IS NOT NULL AND throw.playerid IS NOT NULL";
+
 // The per-turn rows of the turns selected by `where`, in the order they were
 // stored, with the points of each dart (NULL for a code without a value-table
 // row), the turn's number in its player's game and the points left before each
@@ -82,7 +88,8 @@ std::string TurnsOf(const std::string& where) {
       "(SELECT hitvalue FROM values2 WHERE ID = throw.hit2value) AS points2, "
       "(SELECT hitvalue FROM values3 WHERE ID = throw.hit3value) AS points3, " +
       StartOfType(false) + " AS start, " + StartOfType(true) +
-      " AS doubleout FROM throw INNER JOIN game ON game.gameid = throw.gameid WHERE " + where;
+      " AS doubleout FROM throw INNER JOIN game ON game.gameid = throw.gameid WHERE " + kCountable +
+      " AND " + where;
   const std::string numbered =
       "SELECT *, points1 + points2 + points3 AS score, ROW_NUMBER() OVER turnorder AS turnno, "
       "start - CAST(COALESCE(SUM(CASE WHEN tocount = 1 THEN points1 + points2 + points3 END) OVER "
@@ -213,9 +220,20 @@ void CreateIndexes(Database& database, bool temporary) {
                                  " ON gametotals (playerid, datetime)");
 }
 
+// Fills the table anew and says once how many turns it had to leave out.
 void Fill(Database& database, const std::string& table) {
   ExecuteStatement(database, "INSERT INTO " + table + " (" + kColumns + ") " +
-                                 TotalsOf(database.Dialect(), "game.gametypesid IS NOT NULL"));
+                                 TotalsOf(database.Dialect(), "1 = 1"));
+  SqlStatement uncounted(database,
+                         "SELECT COUNT(*) FROM throw INNER JOIN game ON game.gameid = "
+                         "throw.gameid WHERE game.gametypesid IS NOT NULL AND (game.datetime IS "
+                         "NULL OR throw.playerid IS NULL)");
+  uncounted.Execute();
+  if (uncounted.Next() && uncounted.Integer(0) > 0) {
+    Notify(std::to_string(uncounted.Integer(0)) +
+           " Aufnahmen ohne Datum oder ohne Spieler fehlen in den Statistiken; sie bleiben "
+           "unverändert in der Datenbank.");
+  }
 }
 
 // The triggers carry the layout in their names: a file with older ones is rebuilt.

@@ -2,6 +2,7 @@
 
 #include "RawDatabase.h"
 #include "StatisticsFixture.h"
+#include "platform/Notice.h"
 #include "store/PlayerTotals.h"
 
 namespace korvanti {
@@ -89,6 +90,33 @@ TEST_P(GameTotals, RebuiltWhenMissingOrOutOfStep) {
     AddTurnBehindTheProgram();
     ExpectTotalsLikeQueries(fixture, anna, "const501dout");
   }
+}
+
+// A game without a moment or a turn without a player, written past the
+// program, is left out of the totals when they are rebuilt, said once; the
+// database still opens and every other figure is counted.
+TEST_P(GameTotals, RowsWithoutMomentOrPlayerAreLeftOutWithANotice) {
+  const bool file = GetParam() == testing::Engine::SQLite;
+  {
+    const auto raw = fixture.Raw();
+    raw->Exec(file ? "DROP TRIGGER gametotals4_throw_insert"
+                   : "DROP FUNCTION gametotals4_throw_insert() CASCADE");
+    raw->Exec("UPDATE game SET datetime = NULL WHERE datetime = 45001");
+    raw->Exec("UPDATE throw SET playerid = NULL WHERE hit1value = 'T15'");
+  }
+  std::vector<std::string> notices;
+  {
+    ScopedNoticeReceiver receiver([&](std::string_view text) { notices.emplace_back(text); });
+    Reopen();
+    AddTurnBehindTheProgram();
+  }
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices.front().find("3 Aufnahmen ohne Datum oder ohne Spieler"), std::string::npos)
+      << notices.front();
+  for (const char* key : {"const501dout", "constcricket"}) {
+    ExpectTotalsLikeQueries(fixture, anna, key);
+  }
+  EXPECT_EQ(TotalsByPlayer(*fixture.database, "const501dout", 0, 99999).at(anna).games, 1);
 }
 
 // Opened only to read, the database is not written: the totals are built for

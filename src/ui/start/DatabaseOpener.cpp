@@ -2,9 +2,11 @@
 
 #include <QInputDialog>
 #include <QLineEdit>
+#include <QStringList>
 #include <exception>
 #include <utility>
 
+#include "platform/Notice.h"
 #include "store/Database.h"
 #include "ui/common/Dialogs.h"
 #include "ui/common/OpenDialog.h"
@@ -58,9 +60,23 @@ void DatabaseOpener::Refuse(const QString& why, std::filesystem::path localFile,
   OfferLocalFile(attempt_, why);
 }
 
+std::unique_ptr<Database> DatabaseOpener::OpenTelling(const DatabaseAddress& address) {
+  QStringList notices;
+  std::unique_ptr<Database> database;
+  {
+    ScopedNoticeReceiver collect(
+        [&](std::string_view text) { notices << QString::fromUtf8(text.data(), text.size()); });
+    database = open_(address);
+  }
+  if (!notices.isEmpty()) {
+    dialogs_.Information(notices.join('\n'));
+  }
+  return database;
+}
+
 void DatabaseOpener::Try(int attempt, DatabaseAddress address) {
   try {
-    Finish(attempt, open_(address));
+    Finish(attempt, OpenTelling(address));
   } catch (const PasswordNeeded& refused) {
     const auto text =
         QString::fromUtf8(refused.what()) +
@@ -110,7 +126,7 @@ void DatabaseOpener::OfferLocalFile(int attempt, const QString& why) {
                    }
                    std::unique_ptr<Database> local;
                    try {
-                     local = open_(DatabaseAddress::File(localFile_));
+                     local = OpenTelling(DatabaseAddress::File(localFile_));
                    } catch (const std::exception& error) {
                      dialogs_.Error(QString::fromUtf8(error.what()));
                    }

@@ -49,6 +49,8 @@ class DatabaseOpener final {
 
  private:
   void Try(int attempt, DatabaseAddress address);
+  // Opens, and shows what the opening had to say (rows left out, names made unique).
+  std::unique_ptr<Database> OpenTelling(const DatabaseAddress& address);
   void OfferLocalFile(int attempt, const QString& why);
   void Finish(int attempt, std::unique_ptr<Database> database);
 
