@@ -1,6 +1,7 @@
 #include "store/Database.h"
 
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 #include <array>
 #include <fstream>
@@ -85,6 +86,40 @@ void KeepCopy(const fs::path& path, const std::string& suffix) {
                 copy.string() + "\" angelegt werden: " + error.message() +
                 ". Die Datenbank bleibt unverändert.");
   }
+}
+
+fs::path JournalOf(const fs::path& path) {
+  fs::path journal = path;
+  journal += "-journal";
+  return journal;
+}
+
+bool HasJournal(const fs::path& path) {
+  std::error_code error;
+  const auto journal = JournalOf(path);
+  return fs::is_regular_file(journal, error) && fs::file_size(journal, error) > 0 && !error;
+}
+
+// A journal left by a writer that crashed must be rolled back before the file
+// can be read, which a read-only connection cannot do: a short writable
+// connection does it when the file may be written. SQLite itself decides
+// whether the journal is really left over or belongs to a writer at work.
+void RollBackInterruptedWrite(const fs::path& path) {
+  if (!HasJournal(path) || !Writable(path) || !Writable(FolderOf(path))) {
+    return;
+  }
+  const auto name = QString::fromStdString("korvanti-recover-" + NewGuidString());
+  {
+    auto connection = QSqlDatabase::addDatabase("QSQLITE", name);
+    connection.setDatabaseName(QString::fromStdString(path.string()));
+    connection.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+    if (connection.open()) {
+      QSqlQuery firstRead(connection);  // rolls the journal back
+      firstRead.exec(QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
+    }
+    connection.close();
+  }
+  QSqlDatabase::removeDatabase(name);
 }
 
 }  // namespace
@@ -200,6 +235,9 @@ std::unique_ptr<Database> Database::Open(const DatabaseAddress& address, Databas
                           "\" kann nicht angelegt werden, weil ihr Ordner schreibgeschützt ist.");
   }
 
+  if (readOnly && exists) {
+    RollBackInterruptedWrite(path);
+  }
   std::unique_ptr<Database> database(new Database(address, path, MakeSqliteDialect()));
   database->readOnly_ = readOnly;
   auto& connection = database->connection_;
@@ -209,10 +247,22 @@ std::unique_ptr<Database> Database::Open(const DatabaseAddress& address, Databas
   }
   connection.setDatabaseName(QString::fromStdString(path.string()));
   connection.setConnectOptions(database->dialect_->ConnectOptions(readOnly));
-  if (!connection.open()) {
-    ThrowDatabaseError(connection.lastError().text());
+  try {
+    if (!connection.open()) {
+      ThrowDatabaseError(connection.lastError().text());
+    }
+    database->FinishOpening();
+  } catch (const Error&) {
+    if (readOnly && HasJournal(path)) {
+      throw Error("Die Datenbank \"" + path.string() +
+                  "\" wurde mitten im Speichern unterbrochen (daneben liegt \"" +
+                  JournalOf(path).filename().string() +
+                  "\"). Das Unterbrochene kann erst rückgängig gemacht werden, wenn die Datei "
+                  "beschreibbar ist; bis dahin kann Korvanti sie nicht lesen. Sie bleibt "
+                  "unverändert.");
+    }
+    throw;
   }
-  database->FinishOpening();
   return database;
 }
 
@@ -225,6 +275,11 @@ void Database::FinishOpening() {
   DatabaseSchema schema(*this);
   bool created = false;
   if (dialect.SchemaObjectCount(connection) == 0) {
+    // Empty, but perhaps already marked by another program that will fill it.
+    const auto earlierMark = dialect.ApplicationId(connection);
+    if (earlierMark != 0 && earlierMark != kApplicationId) {
+      Refuse(name, "gehört zu einem anderen Programm.");
+    }
     if (readOnly_) {
       Refuse(name, "ist leer und schreibgeschützt.");
     }

@@ -57,6 +57,8 @@ TEST(FileRecognition, ForeignOrUnknownFilesAreRefusedByteForByte) {
        "keine Datenbank von Korvanti"},
       {"another program's mark", ours({"PRAGMA application_id = 1234"}),
        "gehört zu einem anderen Programm"},
+      {"empty but marked by another program", foreign("PRAGMA application_id = 1234"),
+       "gehört zu einem anderen Programm"},
       {"version 0", ours({"UPDATE version SET databaseversion = 0"}),
        "unbekannte Datenbankversion 0"},
       {"version 99", ours({"UPDATE version SET databaseversion = 99"}),

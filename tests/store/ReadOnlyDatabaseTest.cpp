@@ -57,6 +57,49 @@ class ReadOnlyDatabase : public ::testing::Test {
   TempFolder folder;
 };
 
+// A writer that crashed in the middle of a write leaves the file half
+// written and the journal beside it. A reader rolls it back first when it
+// may write the file, and says what happened when it may not.
+TEST_F(ReadOnlyDatabase, WriteInterruptedByACrashIsRolledBackBeforeReading) {
+  const auto file = MakeFileWithManyTurns(folder);
+  int before = 0;
+  {
+    auto database = Database::OpenFile(file);
+    before = ReadSomething(*database);
+  }
+  TempFolder mayWrite;
+  TempFolder mayNotWrite;
+  {
+    RawDatabase raw(file);
+    raw.Exec("PRAGMA cache_size = 1");  // the changed pages reach the file before the commit
+    raw.Exec("BEGIN");
+    raw.Exec("DELETE FROM throw");
+    for (const auto* crashed : {&mayWrite, &mayNotWrite}) {
+      fs::copy_file(file, *crashed / "dart.mdb");
+      fs::copy_file(fs::path(file) += "-journal", *crashed / "dart.mdb-journal");
+    }
+    raw.Exec("ROLLBACK");
+  }
+  {
+    auto database = Database::OpenFile(mayWrite / "dart.mdb", DatabaseAccess::ReadOnly);
+    EXPECT_EQ(ReadSomething(*database), before);
+  }
+  EXPECT_FALSE(fs::exists(mayWrite / "dart.mdb-journal"));
+
+  const auto locked = mayNotWrite / "dart.mdb";
+  fs::permissions(locked, fs::perms::owner_read);
+  const auto bytes = ReadWholeFile(locked);
+  try {
+    Database::OpenFile(locked, DatabaseAccess::ReadOnly);
+    ADD_FAILURE() << "opened";
+  } catch (const Error& error) {
+    EXPECT_NE(std::string(error.what()).find("mitten im Speichern unterbrochen"), std::string::npos)
+        << error.what();
+  }
+  EXPECT_EQ(ReadWholeFile(locked), bytes);
+  fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(ReadOnlyDatabase, AskedForReadOnlyNothingIsWritten) {
   const auto file = MakeFileWithManyTurns(folder);
   const auto before = ReadWholeFile(file);
