@@ -129,7 +129,16 @@ DateTimeNumber EncodeDateTime(const CalendarDateTime& c) {
   return static_cast<double>(days) + milliseconds / kMillisecondsPerDay;
 }
 
+bool IsValidDateTime(DateTimeNumber value) {
+  constexpr double kFirst = static_cast<double>(DaysFromCivil(1, 1, 1) - kEpochOffset);
+  constexpr double kEnd = static_cast<double>(DaysFromCivil(10000, 1, 1) - kEpochOffset);
+  return std::isfinite(value) && value >= kFirst && value < kEnd;
+}
+
 CalendarDateTime DecodeDateTime(DateTimeNumber value) {
+  if (!IsValidDateTime(value)) {
+    return {};
+  }
   auto days = static_cast<long long>(std::floor(value));
   auto milliseconds = static_cast<long long>(std::llround((value - days) * kMillisecondsPerDay));
   if (milliseconds >= static_cast<long long>(kMillisecondsPerDay)) {
@@ -182,6 +191,9 @@ DateTimeNumber DateOf(DateTimeNumber value) {
 
 std::string FormatDateTime(std::string_view pattern, DateTimeNumber value,
                            DateTimeSeparators separators) {
+  if (!IsValidDateTime(value)) {
+    return "?";
+  }
   const auto c = DecodeDateTime(value);
   std::string text;
   std::size_t i = 0;

@@ -21,6 +21,11 @@ struct CalendarDateTime {
   bool operator==(const CalendarDateTime&) const = default;
 };
 
+// A moment from the year 1 to the year 9999. Other numbers (a stored value
+// written past the program, 1e300, NaN) are not decoded: DecodeDateTime gives
+// the start of the count for them, FormatDateTime "?".
+bool IsValidDateTime(DateTimeNumber value);
+
 DateTimeNumber DateTimeNow();  // local time
 DateTimeNumber EncodeDateTime(const CalendarDateTime& calendar);
 CalendarDateTime DecodeDateTime(DateTimeNumber value);

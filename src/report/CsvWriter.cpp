@@ -12,6 +12,9 @@ namespace {
 
 // "2026-05-10T21:00:00", local time as stored.
 std::string IsoDateTime(DateTimeNumber value) {
+  if (!IsValidDateTime(value)) {
+    return {};
+  }
   const auto t = DecodeDateTime(value);
   char text[32];
   std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day, t.hour,
@@ -109,11 +112,14 @@ long long WriteDartsCsv(std::ostream& out, Database& database, const StoredDartF
     const auto position = [&](int value) {
       return dart.hitPlaced ? std::to_string(value) : std::string();
     };
-    WriteCsvLine(
-        out, {IsoDateTime(dart.datetime), dart.nickname, dart.gameType, dart.gameId,
-              std::to_string(dart.turn), std::to_string(dart.dart), dart.hit,
-              dart.points ? std::to_string(*dart.points) : std::string(), position(dart.hitX),
-              position(dart.hitY), dart.aim, std::to_string(dart.aimX), std::to_string(dart.aimY)});
+    const auto aimPosition = [&](int value) {
+      return dart.aimReadable ? std::to_string(value) : std::string();
+    };
+    WriteCsvLine(out,
+                 {IsoDateTime(dart.datetime), dart.nickname, dart.gameType, dart.gameId,
+                  std::to_string(dart.turn), std::to_string(dart.dart), dart.hit,
+                  dart.points ? std::to_string(*dart.points) : std::string(), position(dart.hitX),
+                  position(dart.hitY), dart.aim, aimPosition(dart.aimX), aimPosition(dart.aimY)});
     ++count;
   });
   return count;

@@ -64,11 +64,16 @@ std::vector<AimedDart> LoadAimedDarts(Database& database, const AimedDartSelecti
     for (int dart = 0; dart < 3; ++dart) {
       const int column = 6 * dart;
       const auto point = [&](int at) {
-        return BoardPoint{static_cast<int>(query.Integer(column + at)),
-                          static_cast<int>(query.Integer(column + at + 1))};
+        return StoredBoardPoint(query.Value(column + at), query.Value(column + at + 1));
       };
-      if (auto aimed =
-              AimedDartOf(query.Text(column), point(1), query.Text(column + 3), point(4))) {
+      // No aim position stored: the dart counts as aimed at its field's aim point.
+      const bool aimStored = !query.Value(column + 1).isNull() || !query.Value(column + 2).isNull();
+      const auto aimedAt = aimStored ? point(1) : BoardPoint{};
+      const auto landed = point(4);
+      if (!aimedAt || !landed) {
+        continue;  // a position that is none
+      }
+      if (auto aimed = AimedDartOf(query.Text(column), *aimedAt, query.Text(column + 3), *landed)) {
         darts.push_back(*aimed);
       }
     }

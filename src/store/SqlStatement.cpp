@@ -2,6 +2,7 @@
 
 #include <QSqlError>
 #include <QSqlRecord>
+#include <cmath>
 
 #include "store/Database.h"
 
@@ -70,6 +71,25 @@ long long SqlStatement::Integer(int column) const {
 
 double SqlStatement::Float(int column) const {
   return query_.value(column).toDouble();
+}
+
+std::optional<BoardPoint> StoredBoardPoint(const QVariant& x, const QVariant& y) {
+  // Hit maps are a few hundred pixels wide; a million is far off any board.
+  constexpr double kFarOff = 1'000'000;
+  const auto coordinate = [](const QVariant& value) -> std::optional<int> {
+    bool number = false;
+    const double v = value.isNull() ? 0 : value.toDouble(&number);
+    if (!number || !std::isfinite(v) || std::fabs(v) > kFarOff) {
+      return std::nullopt;
+    }
+    return static_cast<int>(std::lround(v));
+  };
+  const auto px = coordinate(x);
+  const auto py = coordinate(y);
+  if (!px || !py) {
+    return std::nullopt;
+  }
+  return BoardPoint{*px, *py};
 }
 
 void ExecuteStatement(Database& database, std::string_view text) {

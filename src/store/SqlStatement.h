@@ -2,9 +2,12 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/AimPoints.h"
 
 namespace korvanti {
 
@@ -41,6 +44,11 @@ class SqlStatement {
   std::string text_;
   std::vector<QVariant> values_;
 };
+
+// A stored position in hit-map pixels; nothing when either coordinate is
+// empty, not a number or too far from any board to be one (a value written
+// past the program), so that it is never computed with.
+std::optional<BoardPoint> StoredBoardPoint(const QVariant& x, const QVariant& y);
 
 // Runs a statement without parameters that returns no rows.
 void ExecuteStatement(Database& database, std::string_view text);

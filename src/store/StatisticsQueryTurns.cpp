@@ -195,11 +195,9 @@ std::string StatisticsQuery::ShortestWinPositions() {
             "ORDER BY throw.Zeitstempel",
             {Text(gameId), Text(playerId)})) {
     for (int dart = 0; dart < 3; ++dart) {
-      BoardPoint point{static_cast<int>(row[2 * dart].toLongLong()),
-                       static_cast<int>(row[2 * dart + 1].toLongLong())};
-      if (row[2 * dart].isNull()) {
-        point = AimPointFor(row[6 + dart].toString().toStdString()).value_or(BoardPoint{});
-      }
+      const auto point =
+          StoredBoardPoint(row[2 * dart], row[2 * dart + 1])
+              .value_or(AimPointFor(row[6 + dart].toString().toStdString()).value_or(BoardPoint{}));
       positions +=
           (positions.empty() ? "" : ",") + std::to_string(point.x) + "=" + std::to_string(point.y);
     }

@@ -69,12 +69,17 @@ void ForEachStoredDart(Database& database, const StoredDartFilter& filter,
       dart.points = query.Value(c + 1).isNull()
                         ? std::nullopt
                         : std::optional<int>(static_cast<int>(query.Integer(c + 1)));
-      dart.hitX = static_cast<int>(query.Integer(c + 2));
-      dart.hitY = static_cast<int>(query.Integer(c + 3));
-      dart.hitPlaced = !query.Value(c + 2).isNull();
+      const auto hit = StoredBoardPoint(query.Value(c + 2), query.Value(c + 3));
+      dart.hitPlaced = hit.has_value();
+      dart.hitX = hit ? hit->x : 0;
+      dart.hitY = hit ? hit->y : 0;
       dart.aim = query.Text(c + 4);
-      dart.aimX = static_cast<int>(query.Integer(c + 5));
-      dart.aimY = static_cast<int>(query.Integer(c + 6));
+      // No aim position stored reads as 0, as it always has.
+      const bool aimStored = !query.Value(c + 5).isNull() || !query.Value(c + 6).isNull();
+      const auto aim = StoredBoardPoint(query.Value(c + 5), query.Value(c + 6));
+      dart.aimReadable = !aimStored || aim.has_value();
+      dart.aimX = aim ? aim->x : 0;
+      dart.aimY = aim ? aim->y : 0;
       visit(dart);
     }
   }

@@ -22,10 +22,11 @@ struct StoredDart {
   std::optional<int> points;  // nothing for a code without a value
   int hitX = 0;
   int hitY = 0;
-  bool hitPlaced = true;  // false for a dart typed as a field code: no position
+  bool hitPlaced = true;  // false for a dart typed as a field code (or unreadable): no position
   std::string aim;        // empty when no aim was recorded
   int aimX = 0;
   int aimY = 0;
+  bool aimReadable = true;  // false when a stored aim position is no board position
 };
 
 // Which darts: one player's or everybody's, of games saved from `from` up to

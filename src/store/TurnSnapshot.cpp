@@ -101,9 +101,9 @@ TurnSnapshot TurnSnapshot::Read(Database& database, const std::string& where,
       turn.hits[d] = Code(query.Value(4 + dart));
       turn.aims[d] = Code(query.Value(7 + dart));
       turn.marks[d] = static_cast<int>(query.Integer(10 + dart));
-      if (!query.Value(13 + 2 * dart).isNull()) {
-        turn.landed[d] = BoardPoint{static_cast<int>(query.Integer(13 + 2 * dart)),
-                                    static_cast<int>(query.Integer(14 + 2 * dart))};
+      if (const auto landed =
+              StoredBoardPoint(query.Value(13 + 2 * dart), query.Value(14 + 2 * dart))) {
+        turn.landed[d] = *landed;
       }
     }
     turn.score = Score(tables, turn.hits);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <sstream>
 
 #include "DetailRequest.h"
@@ -223,6 +224,26 @@ TEST_F(DartExport, OneLinePerThrownDartWithCodesAndPositions) {
             "2026-05-03T20:05:00," + name + ",const501dout," + game + ",1,2,LS1,1,102,200,20,0,0");
   EXPECT_EQ(lines[3],
             "2026-05-03T20:05:00," + name + ",const501dout," + game + ",2,1,D16,32,111,201,,0,0");
+}
+
+// Values written past the program that are no moment or no board position
+// are exported as empty cells, never decoded or wrapped.
+TEST_F(DartExport, AbsurdStoredDatesAndPositionsAreLeftEmpty) {
+  fixture.AddGame(anna, "const501dout", At(3, 20), {{"T20 T19", "T20 T19"}});
+  {
+    const auto raw = fixture.Raw();
+    raw->Exec("UPDATE game SET datetime = 1e300");
+    raw->Exec("UPDATE throw SET hit1x = 2147483648, hit1y = -1e300, aim2x = 4294967296");
+  }
+  const auto lines = Export({});
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_TRUE(lines[1].starts_with(",\"Anna")) << lines[1];
+  EXPECT_TRUE(lines[1].ends_with(",1,1,T20,60,,,T20,0,0")) << lines[1];
+  EXPECT_TRUE(lines[2].ends_with(",1,2,T19,57,102,200,T19,,")) << lines[2];
+  for (const double absurd : {1e300, -1e300, std::nan(""), 3e6}) {
+    EXPECT_EQ(FormatDateTime("dd/mm/yyyy", absurd), "?") << absurd;
+    EXPECT_EQ(DecodeDateTime(absurd), CalendarDateTime{}) << absurd;
+  }
 }
 
 TEST_F(DartExport, FiltersByPlayerAndDate) {
