@@ -109,38 +109,54 @@ IniDocument IniDocument::Parse(std::string_view text) {
     document.lines_.emplace_back(line);
     start = end + 1;
   }
+  document.Reindex();
   return document;
 }
 
-std::optional<IniDocument::Location> IniDocument::FindSection(std::string_view section) const {
+void IniDocument::Reindex() {
+  sections_.clear();
+  sectionByName_.clear();
+  std::optional<std::size_t> open;  // the section being read, unless it repeats an earlier name
   for (std::size_t i = 0; i < lines_.size(); ++i) {
-    const auto name = SectionOf(lines_[i]);
-    if (name && SameName(*name, Trim(section))) {
-      std::size_t end = i + 1;
-      while (end < lines_.size() && !SectionOf(lines_[end])) {
-        ++end;
+    if (const auto name = SectionOf(lines_[i])) {
+      if (open) {
+        sections_[*open].end = i;
       }
-      return Location{i, end};
+      const auto [known, added] = sectionByName_.try_emplace(FoldCase(*name), sections_.size());
+      open.reset();
+      if (added) {
+        sections_.push_back({i, lines_.size(), {}, {}});
+        open = known->second;
+      }
+      continue;
+    }
+    if (!open) {
+      continue;
+    }
+    if (const auto entry = EntryOf(lines_[i])) {
+      auto& section = sections_[*open];
+      if (section.keys.try_emplace(FoldCase(entry->key), i).second) {
+        section.entries.push_back(i);
+      }
     }
   }
-  return std::nullopt;
 }
 
-std::optional<std::size_t> IniDocument::FindKeyLine(const Location& where,
+const IniDocument::Section* IniDocument::FindSection(std::string_view section) const {
+  const auto found = sectionByName_.find(FoldCase(Trim(section)));
+  return found == sectionByName_.end() ? nullptr : &sections_[found->second];
+}
+
+std::optional<std::size_t> IniDocument::FindKeyLine(const Section& where,
                                                     std::string_view key) const {
-  for (std::size_t i = where.header + 1; i < where.end; ++i) {
-    const auto entry = EntryOf(lines_[i]);
-    if (entry && SameName(entry->key, Trim(key))) {
-      return i;
-    }
-  }
-  return std::nullopt;
+  const auto found = where.keys.find(FoldCase(Trim(key)));
+  return found == where.keys.end() ? std::nullopt : std::optional<std::size_t>(found->second);
 }
 
 std::optional<std::string> IniDocument::Value(std::string_view section,
                                               std::string_view key) const {
-  const auto where = FindSection(section);
-  if (!where) {
+  const auto* where = FindSection(section);
+  if (where == nullptr) {
     return std::nullopt;
   }
   const auto line = FindKeyLine(*where, key);
@@ -169,17 +185,14 @@ bool IniDocument::ReadBool(std::string_view section, std::string_view key, bool 
 }
 
 bool IniDocument::HasSection(std::string_view section) const {
-  return FindSection(section).has_value();
+  return FindSection(section) != nullptr;
 }
 
 std::vector<std::string> IniDocument::SectionNames() const {
   std::vector<std::string> names;
-  for (const auto& line : lines_) {
-    const auto name = SectionOf(line);
-    if (name && std::none_of(names.begin(), names.end(),
-                             [&](const std::string& known) { return SameName(known, *name); })) {
-      names.emplace_back(*name);
-    }
+  names.reserve(sections_.size());
+  for (const auto& section : sections_) {
+    names.emplace_back(*SectionOf(lines_[section.header]));
   }
   return names;
 }
@@ -187,17 +200,13 @@ std::vector<std::string> IniDocument::SectionNames() const {
 std::vector<std::pair<std::string, std::string>> IniDocument::SectionEntries(
     std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> entries;
-  const auto where = FindSection(section);
-  if (!where) {
+  const auto* where = FindSection(section);
+  if (where == nullptr) {
     return entries;
   }
-  for (std::size_t i = where->header + 1; i < where->end; ++i) {
-    const auto entry = EntryOf(lines_[i]);
-    if (!entry || std::any_of(entries.begin(), entries.end(), [&](const auto& known) {
-          return SameName(known.first, entry->key);
-        })) {
-      continue;
-    }
+  entries.reserve(where->entries.size());
+  for (const auto line : where->entries) {
+    const auto entry = EntryOf(lines_[line]);
     entries.emplace_back(std::string(entry->key), std::string(Unquoted(entry->value)));
   }
   return entries;
@@ -211,17 +220,23 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
     throw Error("Ein Wert in der Ini-Datei darf keinen Zeilenumbruch enthalten.");
   }
   std::string line = std::string(Trim(key)) + "=" + std::string(value);
-  auto where = FindSection(section);
-  if (!where) {
+  const auto* where = FindSection(section);
+  if (where == nullptr) {
     if (!lines_.empty() && !Trim(lines_.back()).empty()) {
       lines_.emplace_back();
     }
     lines_.push_back("[" + std::string(Trim(section)) + "]");
     lines_.push_back(std::move(line));
+    changed_ = true;
+    Reindex();
     return;
   }
   if (const auto existing = FindKeyLine(*where, key)) {
-    lines_[*existing] = std::move(line);
+    if (Unquoted(EntryOf(lines_[*existing])->value) == Trim(value)) {
+      return;  // the key has the value already: the line stays as it is
+    }
+    lines_[*existing] = std::move(line);  // the same key: the index holds
+    changed_ = true;
     return;
   }
   // After the section's last entry, so blank lines between sections stay where they are.
@@ -230,6 +245,8 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
     --insertAt;
   }
   lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(insertAt), std::move(line));
+  changed_ = true;
+  Reindex();
 }
 
 void IniDocument::WriteInteger(std::string_view section, std::string_view key, int value) {
@@ -241,15 +258,17 @@ void IniDocument::WriteBool(std::string_view section, std::string_view key, bool
 }
 
 void IniDocument::EraseSection(std::string_view section) {
-  while (const auto where = FindSection(section)) {
+  while (const auto* where = FindSection(section)) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(where->header),
                  lines_.begin() + static_cast<std::ptrdiff_t>(where->end));
+    changed_ = true;
+    Reindex();
   }
 }
 
 void IniDocument::ClearSection(std::string_view section) {
-  const auto first = FindSection(section);
-  if (!first) {
+  const auto* first = FindSection(section);
+  if (first == nullptr) {
     return;
   }
   const auto header = first->header;
@@ -266,12 +285,15 @@ void IniDocument::ClearSection(std::string_view section) {
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i),
                  lines_.begin() + static_cast<std::ptrdiff_t>(end));
   }
+  Reindex();
   const auto end = FindSection(section)->end;
   const auto kept =
       std::remove_if(lines_.begin() + static_cast<std::ptrdiff_t>(header + 1),
                      lines_.begin() + static_cast<std::ptrdiff_t>(end),
                      [](const std::string& line) { return EntryOf(line).has_value(); });
   lines_.erase(kept, lines_.begin() + static_cast<std::ptrdiff_t>(end));
+  changed_ = true;
+  Reindex();
 }
 
 bool IniDocument::SameName(std::string_view a, std::string_view b) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -46,17 +47,28 @@ class IniDocument {
   static bool SameName(std::string_view a, std::string_view b);
 
   std::string Text() const;
+  // Whether a write changed the text since it was parsed (writing a value a
+  // key already has changes nothing).
+  bool Changed() const { return changed_; }
 
  private:
-  struct Location {
-    std::size_t header = 0;  // line of the section header
-    std::size_t end = 0;     // one past the section's last line
+  // The first section of each name, found once per change of the lines, so
+  // that reading a file of many sections takes time in proportion to its size.
+  struct Section {
+    std::size_t header = 0;                             // line of the section header
+    std::size_t end = 0;                                // one past the section's last line
+    std::vector<std::size_t> entries;                   // first line of each key, in file order
+    std::unordered_map<std::string, std::size_t> keys;  // folded key -> its first line
   };
-  std::optional<Location> FindSection(std::string_view section) const;
-  std::optional<std::size_t> FindKeyLine(const Location& where, std::string_view key) const;
+  void Reindex();
+  const Section* FindSection(std::string_view section) const;
+  std::optional<std::size_t> FindKeyLine(const Section& where, std::string_view key) const;
 
   std::vector<std::string> lines_;
   std::string newline_ = "\n";
+  std::vector<Section> sections_;
+  std::unordered_map<std::string, std::size_t> sectionByName_;  // folded name -> sections_ index
+  bool changed_ = false;
 };
 
 }  // namespace korvanti

@@ -1,5 +1,6 @@
 #include "platform/IniFile.h"
 
+#include "platform/Error.h"
 #include "platform/FileIo.h"
 #include "platform/TextEncoding.h"
 
@@ -7,11 +8,17 @@ namespace korvanti {
 
 IniDocument IniFile::Load() const {
   const auto bytes = ReadWholeFile(path_);
-  return bytes ? IniDocument::Parse(DecodeTextFile(*bytes)) : IniDocument();
+  return bytes && LooksLikeText(*bytes) ? IniDocument::Parse(DecodeTextFile(*bytes))
+                                        : IniDocument();
 }
 
 IniDocument IniFile::LoadForChange() const {
   const auto bytes = ReadFileForChange(path_);
+  if (bytes && !LooksLikeText(*bytes)) {
+    throw Error("Die Datei \"" + path_.string() +
+                "\" ist keine Textdatei. Korvanti liest sie nicht und schreibt sie nicht um; "
+                "was geändert wurde, bleibt ungespeichert.");
+  }
   return bytes ? IniDocument::Parse(DecodeTextFile(*bytes)) : IniDocument();
 }
 
@@ -19,7 +26,7 @@ template <typename Change>
 void IniFile::Update(Change&& change) {
   auto document = LoadForChange();
   change(document);
-  WriteFileDurably(path_, document.Text());
+  Replace(document);
 }
 
 void IniFile::WriteString(std::string_view section, std::string_view key, std::string_view value) {
@@ -42,6 +49,10 @@ void IniFile::EraseSection(std::string_view section) {
 }
 
 void IniFile::Replace(const IniDocument& document) {
+  std::error_code error;
+  if (!document.Changed() && std::filesystem::exists(path_, error)) {
+    return;  // nothing changed: the file stays as it is, byte for byte
+  }
   WriteFileDurably(path_, document.Text());
 }
 

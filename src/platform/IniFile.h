@@ -18,9 +18,10 @@ class IniFile {
   explicit IniFile(std::filesystem::path path) : path_(std::move(path)) {}
 
   const std::filesystem::path& Path() const { return path_; }
+  // A file that is no text (LooksLikeText) reads as empty.
   IniDocument Load() const;
   // The file as it is before a change: like Load, but a file that is there
-  // and cannot be read throws Error instead of reading as empty.
+  // and cannot be read, or is no text, throws Error instead of reading as empty.
   IniDocument LoadForChange() const;
 
   std::string ReadString(std::string_view section, std::string_view key,
@@ -42,7 +43,8 @@ class IniFile {
   void WriteInteger(std::string_view section, std::string_view key, int value);
   void WriteBool(std::string_view section, std::string_view key, bool value);
   void EraseSection(std::string_view section);
-  // Writes a whole document at once, for several changes in one write.
+  // Writes a whole document at once, for several changes in one write; a
+  // document that no write changed leaves an existing file as it is.
   void Replace(const IniDocument& document);
 
  private:

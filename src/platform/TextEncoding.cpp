@@ -83,7 +83,25 @@ std::string Windows1252ToUtf8(std::string_view bytes) {
   return out;
 }
 
+bool LooksLikeText(std::string_view bytes) {
+  std::size_t controls = 0;
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte == 0) {
+      return false;
+    }
+    if ((byte < 0x20 && c != '\t' && c != '\n' && c != '\r' && c != '\f') || byte == 0x7F) {
+      ++controls;
+    }
+  }
+  return controls * 100 <= bytes.size();
+}
+
 std::string DecodeTextFile(std::string_view bytes) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (bytes.starts_with(kByteOrderMark)) {
+    bytes.remove_prefix(kByteOrderMark.size());
+  }
   if (IsValidUtf8(bytes)) {
     return std::string(bytes);
   }

@@ -77,6 +77,21 @@ TEST(IniDocument, WritesChangeOnlyTheirLine) {
   EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"b", "c"}));
 }
 
+// A name that comes again later counts where it came first, also after
+// writes that move the lines.
+TEST(IniDocument, RepeatedSectionsCountWhereTheyCameFirst) {
+  auto ini = IniDocument::Parse("[a]\nx=1\n[b]\ny=2\n[A]\nx=9\nz=3\n");
+  EXPECT_EQ(ini.SectionNames(), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(ini.ReadString("a", "x", ""), "1");
+  EXPECT_EQ(ini.ReadString("a", "z", "none"), "none");
+  ini.WriteString("c", "w", "4");
+  ini.WriteString("A", "z", "5");
+  EXPECT_EQ(ini.ReadString("a", "z", ""), "5");
+  EXPECT_EQ(ini.ReadString("b", "y", ""), "2");
+  EXPECT_EQ(ini.ReadString("C", "W", ""), "4");
+  EXPECT_EQ(ini.Text(), "[a]\nx=1\nz=5\n[b]\ny=2\n[A]\nx=9\nz=3\n\n[c]\nw=4\n");
+}
+
 TEST(IniDocument, RefusesNamesAndValuesThatWouldBreakTheFile) {
   IniDocument ini;
   EXPECT_THROW(ini.WriteString("a]b", "k", "v"), Error);
@@ -117,6 +132,48 @@ TEST(IniFile, ReadsWindows1252AndKeepsCrLfLineEnds) {
   EXPECT_EQ(ini.ReadString("übung", "def", ""), "D20=3");
   ini.WriteInteger("Übung", "rounds", 5);
   EXPECT_EQ(*ReadWholeFile(path), "[Übung]\r\ndef=D20=3\r\nname=Müller €\r\nrounds=5\r\n");
+}
+
+// An editor's byte order mark does not hide the first section, and the
+// section is written where it is instead of a second time.
+TEST(IniFile, AByteOrderMarkIsNoPartOfTheFirstSection) {
+  TempFolder folder;
+  const auto path = folder / "options.ini";
+  WriteBytes(path, "\xEF\xBB\xBF[settings]\r\nboard=3\r\n");
+  IniFile ini(path);
+  EXPECT_EQ(ini.ReadInteger("settings", "board", 0), 3);
+  ini.WriteInteger("settings", "board", 4);
+  EXPECT_EQ(*ReadWholeFile(path), "[settings]\r\nboard=4\r\n");
+}
+
+// A write that changes nothing leaves the file as it is; a file that is no
+// text reads as empty and is never written.
+TEST(IniFile, WritesOnlyWhatChangesAndNeverIntoAFileThatIsNoText) {
+  TempFolder folder;
+  const auto path = folder / "options.ini";
+  const std::string text = "[settings]\nboard = 2\nname=\"Anna\"\n";
+  WriteBytes(path, text);
+  IniFile ini(path);
+  ini.WriteInteger("Settings", "Board", 2);
+  ini.WriteString("settings", "name", "Anna");
+  EXPECT_EQ(*ReadWholeFile(path), text);
+  ini.WriteInteger("settings", "board", 5);
+  EXPECT_EQ(*ReadWholeFile(path), "[settings]\nboard=5\nname=\"Anna\"\n");
+
+  std::string binary;
+  for (int i = 0; i < 4096; ++i) {
+    binary += static_cast<char>(i % 256);
+  }
+  binary.replace(0, 16, "[settings]\nx=1\n");
+  WriteBytes(path, binary);
+  EXPECT_TRUE(ini.SectionNames().empty());
+  try {
+    ini.WriteInteger("settings", "board", 1);
+    ADD_FAILURE() << "written";
+  } catch (const Error& error) {
+    EXPECT_NE(std::string(error.what()).find("keine Textdatei"), std::string::npos) << error.what();
+  }
+  EXPECT_EQ(*ReadWholeFile(path), binary);
 }
 
 TEST(IniFile, UnwritableFolderThrowsError) {
