@@ -46,6 +46,23 @@ std::string FirstCode(const std::string& entry) {
   return code;
 }
 
+// The spread of the table for the average, 0 for none. Spreads outside
+// 0.01 to 100 (0.1 to 1000 pixels) are no strength: a huge one would round
+// every offset to nothing and make the computer perfect.
+double SpreadOf(const IniDocument& table, int average) {
+  constexpr double kNarrowest = 0.01;
+  constexpr double kWidest = 100;
+  auto text = table.ReadString("AvgListBig", std::to_string(average), "");
+  for (auto& c : text) {
+    if (c == ',')
+      c = '.';
+  }
+  double spread = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), spread);
+  const bool number = error == std::errc() && end == text.data() + text.size();
+  return number && spread >= kNarrowest && spread <= kWidest ? spread : 0.0;
+}
+
 // The most games an exact search plays from this spread: every level up to
 // the weakest, each with its games.
 int MostExactGames(double spread) {
@@ -102,8 +119,9 @@ void DartSimulation::CheckStrengthTable(const std::filesystem::path& strengthFil
   }
   constexpr int kLowest = 1;
   constexpr int kHighest = 180;
+  const auto table = IniFile(strengthFile).Load();
   for (int average = kLowest; average <= kHighest; ++average) {
-    if (ReadSpread(strengthFile, average) > 0) {
+    if (SpreadOf(table, average) > 0) {
       return;
     }
   }
@@ -113,14 +131,7 @@ void DartSimulation::CheckStrengthTable(const std::filesystem::path& strengthFil
 }
 
 double DartSimulation::ReadSpread(const std::filesystem::path& strengthFile, int average) {
-  auto text = IniFile(strengthFile).ReadString("AvgListBig", std::to_string(average), "");
-  for (auto& c : text) {
-    if (c == ',')
-      c = '.';
-  }
-  double spread = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), spread);
-  return error == std::errc() && end == text.data() + text.size() && spread > 0 ? spread : 0.0;
+  return SpreadOf(IniFile(strengthFile).Load(), average);
 }
 
 bool DartSimulation::AcceptsAverage(double average, int targetAverage, int toleranceUp,

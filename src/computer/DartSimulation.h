@@ -84,7 +84,8 @@ class DartSimulation {
 
   // Where the exact search starts: a strong thrower, a weaker one for low targets.
   static double StartSpread(int targetAverage);
-  // The spread for an average from the strength table; 0 when it has none.
+  // The spread for an average from the strength table; 0 when it has none or
+  // one outside 0.01 to 100.
   static double ReadSpread(const std::filesystem::path& strengthFile, int average);
   // The aim point of a code; a code without one leaves the position as it was.
   static BoardPoint AimPoint(std::string_view code, BoardPoint position);

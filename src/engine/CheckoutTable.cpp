@@ -7,9 +7,37 @@
 #include "engine/FieldCode.h"
 #include "platform/FileIo.h"
 #include "platform/IniDocument.h"
+#include "platform/Notice.h"
 #include "platform/TextEncoding.h"
 
 namespace korvanti {
+namespace {
+
+// Whether the comma-separated field codes of a route score exactly the points.
+bool AddsUpTo(std::string_view route, int points) {
+  int sum = 0;
+  while (true) {
+    const auto comma = route.find(',');
+    auto code = route.substr(0, comma);
+    while (!code.empty() && code.front() == ' ') {
+      code.remove_prefix(1);
+    }
+    while (!code.empty() && code.back() == ' ') {
+      code.remove_suffix(1);
+    }
+    if (!IsBoardField(code)) {
+      return false;
+    }
+    sum += FieldValue(UpperCase(code));
+    if (comma == std::string_view::npos) {
+      return sum == points;
+    }
+    route.remove_prefix(comma + 1);
+  }
+}
+
+}  // namespace
+
 void CheckoutTable::Freeze() {
   frozen_ = false;
   Refresh();
@@ -40,13 +68,29 @@ bool CheckoutTable::Refresh() const {
     return false;
   }
   const auto document = IniDocument::Parse(DecodeTextFile(*bytes));
+  std::size_t ignored = 0;
+  std::string example;
   for (const auto& section : document.SectionNames()) {
     const auto name = UpperCase(section);
     for (const auto& [key, value] : document.SectionEntries(section)) {
-      if (const auto points = ParseDecimalInteger(key)) {
-        entries_.emplace(std::pair{name, *points}, value);
+      const auto points = ParseDecimalInteger(key);
+      if (!points) {
+        continue;
       }
+      if (!value.empty() && !AddsUpTo(value, *points)) {
+        if (ignored++ == 0) {
+          example = "[" + section + "] " + key + "=" + value;
+        }
+        continue;
+      }
+      entries_.emplace(std::pair{name, *points}, value);
     }
+  }
+  if (ignored > 0) {
+    Notify("In der Checkout-Tabelle \"" + path_.string() + "\" " +
+           (ignored == 1 ? std::string("wird eine Zeile")
+                         : std::to_string(ignored) + " Zeilen werden") +
+           " nicht vorgeschlagen, weil ihre Darts nicht die Punktzahl ergeben (" + example + ").");
   }
   modified_ = modified;
   size_ = size;

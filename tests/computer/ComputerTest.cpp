@@ -3,6 +3,7 @@
 #include <fstream>
 #include <stop_token>
 
+#include "RoutesThatNeverFinish.h"
 #include "StatisticsFixture.h"
 #include "computer/ComputerPlayer.h"
 #include "computer/DartSimulation.h"
@@ -111,9 +112,7 @@ TEST_F(Computer, NoDartsComeBackAsTheMessageOfTheMode) {
   EXPECT_EQ(machine.simulatedTurns.Count(), 0u);
 
   std::ofstream table(context.checkoutFile);
-  table << "[DO3]\n";
-  for (int rest = 2; rest <= 170; ++rest)
-    table << rest << "=T20\n";
+  testing::WriteRoutesThatNeverFinish(table);
   table.close();
   EXPECT_EQ(machine.PrepareGame("{ANNA}", 60, 4, 4, true), kNoData);
 }
@@ -128,6 +127,8 @@ TEST_F(Computer, AMissingOrBrokenStrengthTableIsNamed) {
       {nullptr, "\" fehlt."},
       {"", "ist beschädigt"},
       {"[AvgListBig]\n60=abc\n61=-1\n\xFF\xFE garbage", "ist beschädigt"},
+      // Spreads no thrower has: the rounding would make the computer perfect.
+      {"[AvgListBig]\n60=1e26\n61=1e308\n62=0.001\n63=nan\n64=inf\n", "ist beschädigt"},
   };
   Simulating(true);
   for (const auto& c : cases) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <map>
 
+#include "RoutesThatNeverFinish.h"
 #include "TempFolder.h"
 #include "computer/DartSimulation.h"
 #include "platform/Error.h"
@@ -28,9 +29,7 @@ class Simulation : public ::testing::Test {
   // A checkout table whose every route aims at T20: no game can finish.
   void WriteRoutesThatNeverFinish() {
     std::ofstream table(context.checkoutFile);
-    table << "[DO3]\n";
-    for (int rest = 2; rest <= 170; ++rest)
-      table << rest << "=T20\n";
+    testing::WriteRoutesThatNeverFinish(table);
   }
 };
 
@@ -151,9 +150,9 @@ TEST_F(Simulation, StrategyOfTheThrower) {
   EXPECT_EQ(DartSimulation::ChooseAim(151, 1, none, random), "T19");
   EXPECT_EQ(DartSimulation::ChooseAim(40, 3, none, random), "D20");  // the program's own route
   EXPECT_EQ(DartSimulation::ChooseAim(1, 1, none, random), "");
-  std::ofstream(none.Path()) << "[DO3]\n151=T17,T20,D20\n[DO1]\n40=D10\n";
+  std::ofstream(none.Path()) << "[DO3]\n151=T17,T20,D20\n[DO1]\n40=LS20,D10\n";
   EXPECT_EQ(DartSimulation::ChooseAim(151, 1, none, random), "T17");
-  EXPECT_EQ(DartSimulation::ChooseAim(40, 3, none, random), "D10");
+  EXPECT_EQ(DartSimulation::ChooseAim(40, 3, none, random), "LS20");
   EXPECT_EQ(DartSimulation::AimPoint("T20", {1, 2}), (BoardPoint{332, 172}));
   EXPECT_EQ(DartSimulation::AimPoint("X", {1, 2}), (BoardPoint{1, 2}));
 }

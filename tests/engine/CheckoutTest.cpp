@@ -29,7 +29,7 @@ std::vector<std::string> ProposedCodes(const Turn& proposal) {
 class CheckoutAdvisor : public ::testing::Test {
  protected:
   CheckoutAdvisor() : table(folder / "checkout.ini") {
-    WriteTable("[DO3]\n100=T20,LS20,D10\n60=LS20\n[DO2]\n60=LS20,D20\n[SO3]\n100=T20,T10,LS10\n");
+    WriteTable("[DO3]\n100=T20,LS20,D10\n40=D20\n[DO2]\n60=LS20,D20\n[SO3]\n100=T20,T10,LS10\n");
   }
   void WriteTable(const std::string& text) { std::ofstream(table.Path()) << text; }
   std::vector<std::string> Proposal(int score, const std::string& darts, bool doubleOut = true) {
@@ -50,7 +50,7 @@ TEST_F(CheckoutAdvisor, ProposesForTheDartsLeft) {
   // No DO2 entry for 100: the first codes of the three-dart entry fill darts 2 and 3.
   EXPECT_EQ(Proposal(160, "T20"), (Codes{"", "T20", "LS20"}));
   EXPECT_EQ(Proposal(120, "T20"), (Codes{"", "LS20", "D20"}));
-  EXPECT_EQ(Proposal(60, ""), (Codes{"LS20", "", ""}));
+  EXPECT_EQ(Proposal(40, ""), (Codes{"D20", "", ""}));
   EXPECT_EQ(Proposal(160, "T20 T20 T20"), (Codes{"", "", ""}));
   EXPECT_EQ(Proposal(100, "", false), (Codes{"T20", "T10", "LS10"}));
   EXPECT_EQ(Proposal(160, "T20", false), (Codes{"", "T20", "T10"}));  // SO sections only
@@ -67,6 +67,21 @@ TEST_F(CheckoutAdvisor, MissingFileGivesNoProposalAndNoNotice) {
   std::filesystem::remove(table.Path());
   EXPECT_EQ(Proposal(100, ""), (std::vector<std::string>{"", "", ""}));
   EXPECT_TRUE(notices.empty());
+}
+
+// A route whose darts do not score its points is never proposed; the table
+// says so once when it is read, naming the first such line.
+TEST_F(CheckoutAdvisor, RoutesThatDoNotAddUpAreIgnoredWithANotice) {
+  WriteTable("[DO3]\n121=D25\n100=T20,ls20,D10\n99=T20,XX,D10\n");
+  std::vector<std::string> notices;
+  ScopedNoticeReceiver collect([&](std::string_view text) { notices.emplace_back(text); });
+  using Codes = std::vector<std::string>;
+  EXPECT_EQ(Proposal(121, ""), (Codes{"", "", ""}));
+  EXPECT_EQ(Proposal(99, ""), (Codes{"", "", ""}));
+  EXPECT_EQ(Proposal(100, "")[0], "T20");
+  ASSERT_EQ(notices.size(), 1u);
+  EXPECT_NE(notices[0].find("2 Zeilen"), std::string::npos) << notices[0];
+  EXPECT_NE(notices[0].find("[DO3] 121=D25"), std::string::npos) << notices[0];
 }
 
 TEST_F(CheckoutAdvisor, AnEditedTableCountsFromTheNextLookup) {
