@@ -2,6 +2,7 @@
 
 #include "platform/Error.h"
 #include "play/OwnScatter.h"
+#include "store/Database.h"
 #include "store/DatabaseArchive.h"
 
 namespace korvanti {
@@ -122,6 +123,11 @@ GameStartResult BuildGame(const StartRequest& request, const ProgramOptions& set
     if (archive == nullptr && environment.database != nullptr) {
       started.databaseArchive_ = std::make_unique<DatabaseArchive>(*environment.database);
       archive = started.databaseArchive_.get();
+      if (environment.database->ReadOnly()) {
+        started.storageWarning_ =
+            "Die Datenbank ist schreibgeschützt: dieses Spiel kann gespielt, aber nicht "
+            "gespeichert werden.";
+      }
     }
     for (const auto& row : request.players) {
       game->AddPlayer(MakePlayer(row, archive));

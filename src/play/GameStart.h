@@ -86,6 +86,9 @@ class StartedGame {
   const SessionOptions& Session() const { return session_; }
   // The computer opponent, the last player, when the entry has one.
   ComputerPlayer* Computer() const { return computer_; }
+  // What the players should know before the first dart: the game will not be
+  // stored (a read-only database). Nothing when all is well.
+  const std::optional<std::string>& StorageWarning() const { return storageWarning_; }
 
   // Whether preparing the computer reads the database (the replay of the
   // best game), so that it belongs on the database's thread; the simulation
@@ -109,6 +112,7 @@ class StartedGame {
   std::unique_ptr<SimulationContext> simulation_;
   std::unique_ptr<Game> game_;  // refers to the two above
   ComputerPlayer* computer_ = nullptr;
+  std::optional<std::string> storageWarning_;
 };
 
 using GameStartResult = std::variant<StartedGame, StartRefusal>;

@@ -6,6 +6,7 @@
 #include "engine/DesignedTraining.h"
 #include "engine/LevelTraining.h"
 #include "engine/SegmentTrainings.h"
+#include "store/Database.h"
 
 namespace korvanti {
 namespace {
@@ -154,6 +155,22 @@ TEST_F(GameStartTest, WithoutAnArchiveThePlayersKeepTheirNicknames) {
   const auto started = Started(Build(request));
   EXPECT_EQ(Nicknames(started.PlayedGame()), (std::vector<std::string>{"Gast", "Gast {BEN}"}));
   EXPECT_EQ(started.PlayedGame().Archive(), nullptr);
+}
+
+// A database that cannot store the game is said before the first dart.
+TEST_F(GameStartTest, AReadOnlyDatabaseIsSaidBeforeTheGame) {
+  Database::OpenFile(folder / "dart.mdb");
+  environment.archive = nullptr;
+  for (const auto access : {DatabaseAccess::ReadWrite, DatabaseAccess::ReadOnly}) {
+    const auto database = Database::OpenFile(folder / "dart.mdb", access);
+    environment.database = database.get();
+    const auto started = Started(Build(Request(1, {""})));
+    const bool readOnly = access == DatabaseAccess::ReadOnly;
+    EXPECT_EQ(started.StorageWarning().has_value(), readOnly);
+    if (readOnly) {
+      EXPECT_NE(started.StorageWarning()->find("schreibgeschützt"), std::string::npos);
+    }
+  }
 }
 
 // The computer plays last, at the chosen average, with darts prepared.

@@ -251,6 +251,9 @@ void GameWindow::showEvent(QShowEvent* event) {
     sessionStarted_ = true;
     undo_->setVisible(session_->UndoButtonVisible());
     Guarded([&] { session_->Start(); });
+    if (const auto& warning = started_.StorageWarning()) {
+      ShowNotices({*warning});  // before the first dart, not after the last
+    }
   }
 }
 
