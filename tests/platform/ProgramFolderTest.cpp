@@ -34,7 +34,7 @@ TEST(ProgramFolder, ChoosesTheFirstSourceThatApplies) {
   sources.xdgDataHome.reset();
   EXPECT_EQ(ResolveProgramFolder(sources), "/home/anna/.local/share/korvanti");
   // Without a home nothing is made in whatever folder the program was started from.
-  for (const std::optional<std::string> home : {std::optional<std::string>(), {"anna"}}) {
+  for (const auto& home : {std::optional<std::string>(), std::optional<std::string>("anna")}) {
     sources.userHome = home;
     try {
       ResolveProgramFolder(sources);
