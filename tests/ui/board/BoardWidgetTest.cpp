@@ -47,6 +47,9 @@ class BoardWindow : public testing::Test {
     window.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     ASSERT_EQ(board->size(), boardSize);
+    // The pointer stays where an earlier test in this process left it, and a
+    // move to where it already is reaches no widget: start beside the board.
+    QTest::mouseMove(panel, QPoint(1, 1));
   }
 
   QImage Shot() const { return board->grab().toImage(); }
@@ -92,13 +95,15 @@ TEST_P(BoardClicks, APressBesideTheBoardIsASilentMiss) {
   const QRectF rect = board->BoardRect();
   // Near the widget's corners: the board's own corners when it fills the widget.
   // (QTest reads the point (0, 0) as "the middle".)
+  // Clicks, not bare presses: a button left down would stay down for the
+  // next test in this process and keep the pointer's moves from leaving a widget.
   for (const QPoint where : {QPoint(1, 1), QPoint(board->width() - 1, board->height() - 1)}) {
-    QTest::mousePress(board, Qt::LeftButton, {}, where);
+    QTest::mouseClick(board, Qt::LeftButton, {}, where);
     ASSERT_EQ(spy.size(), 1);
     EXPECT_EQ(spy.takeFirst().at(2).toString(), QStringLiteral("0"));
   }
   if (rect.left() >= 1) {
-    QTest::mousePress(board, Qt::LeftButton, {}, QPoint(0, board->height() / 2));
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(0, board->height() / 2));
     const auto arguments = spy.takeFirst();
     EXPECT_LT(arguments.at(1).toPoint().x(), 0);
     EXPECT_EQ(arguments.at(2).toString(), QStringLiteral("0"));
