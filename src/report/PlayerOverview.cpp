@@ -153,12 +153,15 @@ std::vector<OverviewRow> PlayerOverview(Database& database, const GameCatalogEnt
     return found == all.end() ? PlayerTotals{} : found->second;
   };
   const auto order = ResultOrder(key);
+  const auto bests = order ? ReadPersonalBests(database, {{}, key, *order, from, now, {}})
+                           : std::map<std::string, PersonalBest>{};
   std::vector<OverviewRow> rows;
   for (const auto& [id, names] : StatisticsQuery(database).PlayersByNickname()) {
     rows.push_back({id, names.firstName + " \"" + names.nickname + "\" " + names.lastName,
                     OverviewTexts(of(totals, id), of(totals501, id), kind, separators)});
     if (order) {
-      AddPersonalBest(ReadPersonalBest(database, {id, key, *order, from, now, {}}),
+      const auto best = bests.find(id);
+      AddPersonalBest(best == bests.end() ? PersonalBest{} : best->second,
                       rows.back().figures.cells, separators);
     }
   }

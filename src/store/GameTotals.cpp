@@ -210,14 +210,29 @@ std::string CreateTable(const SqlDialect& dialect, const std::string& table) {
          dialect.KeyOnlyTableSuffix();
 }
 
+std::string IndexName(Database& database, const std::string& index, bool temporary) {
+  return temporary ? database.Dialect().TemporaryIndex(index) : index;
+}
+
+// The overview's totals of one type and period (TotalsByPlayer) from the
+// index alone, where the table's rows are not kept in that order.
+void CreateOverviewIndex(Database& database, bool temporary) {
+  if (const auto statement = database.Dialect().CoveringIndex(
+          IndexName(database, "gametotals_overview", temporary), "gametotals",
+          "gametypesid, datetime",
+          "playerid, won, darts, exacthits, points, scoredturns, highscore, checkout, marks, "
+          "doublethrows, doublehits, first9points, first9turns, turns180")) {
+    ExecuteStatement(database, *statement);
+  }
+}
+
 void CreateIndexes(Database& database, bool temporary) {
-  const auto name = [&](const std::string& index) {
-    return temporary ? database.Dialect().TemporaryIndex(index) : index;
-  };
-  ExecuteStatement(database, "CREATE UNIQUE INDEX " + name("gametotals_game") +
+  ExecuteStatement(database, "CREATE UNIQUE INDEX " +
+                                 IndexName(database, "gametotals_game", temporary) +
                                  " ON gametotals (gameid, playerid)");
-  ExecuteStatement(database, "CREATE INDEX " + name("gametotals_player") +
+  ExecuteStatement(database, "CREATE INDEX " + IndexName(database, "gametotals_player", temporary) +
                                  " ON gametotals (playerid, datetime)");
+  CreateOverviewIndex(database, temporary);
 }
 
 // Fills the table anew and says once how many turns it had to leave out.
@@ -287,6 +302,9 @@ bool InStep(Database& database) {
 
 void EnsureGameTotals(Database& database) {
   if (InStep(database)) {
+    if (!database.ReadOnly()) {
+      CreateOverviewIndex(database, false);  // a table built before the index had none
+    }
     return;
   }
   const auto& dialect = database.Dialect();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +32,10 @@ struct PersonalBestQuery {
 };
 
 PersonalBest ReadPersonalBest(Database& database, const PersonalBestQuery& query);
+// The records of every player with a result, by player id, in one reading
+// (the query's player is not looked at).
+std::map<std::string, PersonalBest> ReadPersonalBests(Database& database,
+                                                      const PersonalBestQuery& query);
 
 // The stored result of a player in one game, nothing when it keeps none.
 std::optional<int> ReadTrainingResult(Database& database, std::string_view gameId,

@@ -28,6 +28,14 @@ class PostgresDialect : public SqlDialect {
   // turns read that number as "rowid", so here every table carries one.
   std::string RowIdColumn() const override { return "rowid BIGSERIAL"; }
   std::string KeyOnlyTableSuffix() const override { return {}; }
+  // The rows lie in the order they were written: an index that carries what
+  // a query sums is read instead of the table.
+  std::optional<std::string> CoveringIndex(const std::string& name, const std::string& table,
+                                           const std::string& keys,
+                                           const std::string& carried) const override {
+    return "CREATE INDEX IF NOT EXISTS " + name + " ON " + table + " (" + keys + ") INCLUDE (" +
+           carried + ")";
+  }
   std::string JoinedTexts(const std::string& expression) const override {
     return "STRING_AGG(" + expression + ", '')";
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,13 @@ class SqlDialect {
   virtual std::string RowIdColumn() const = 0;
   // Ends a table definition whose rows are found by their key only.
   virtual std::string KeyOnlyTableSuffix() const = 0;
+  // The statement making (unless it is there) an index that answers a query
+  // alone: its keys, then the columns it only carries. Nothing where a table
+  // of KeyOnlyTableSuffix already keeps its rows in key order.
+  virtual std::optional<std::string> CoveringIndex(const std::string& name,
+                                                   const std::string& table,
+                                                   const std::string& keys,
+                                                   const std::string& carried) const = 0;
   // The aggregate joining the texts of a group without a separator.
   virtual std::string JoinedTexts(const std::string& expression) const = 0;
   // Names a temporary table, and the index of one, of the connection.

@@ -21,6 +21,10 @@ class SqliteDialect : public SqlDialect {
 
   std::string RowIdColumn() const override { return {}; }
   std::string KeyOnlyTableSuffix() const override { return " WITHOUT ROWID"; }
+  std::optional<std::string> CoveringIndex(const std::string&, const std::string&,
+                                           const std::string&, const std::string&) const override {
+    return std::nullopt;
+  }
   std::string JoinedTexts(const std::string& expression) const override {
     return "GROUP_CONCAT(" + expression + ", '')";
   }
