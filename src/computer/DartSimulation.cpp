@@ -38,14 +38,6 @@ const std::vector<std::string>& BuiltInRoute(int rest, int darts) {
   return routes[static_cast<std::size_t>(rest)][static_cast<std::size_t>(darts)];
 }
 
-// The first code of a table entry ("T20,T20,D25").
-std::string FirstCode(const std::string& entry) {
-  auto code = entry.substr(0, entry.find(','));
-  code.erase(0, code.find_first_not_of(' '));
-  code.erase(code.find_last_not_of(' ') + 1);
-  return code;
-}
-
 // The spread of the table for the average, 0 for none. Spreads outside
 // 0.01 to 100 (0.1 to 1000 pixels) are no strength: a huge one would round
 // every offset to nothing and make the computer perfect.
@@ -173,7 +165,7 @@ std::string DartSimulation::ChooseAim(int rest, int dart, const CheckoutTable& t
   const int dartsLeft = 4 - dart;
   if (const auto entry = table.Lookup(true, dartsLeft, rest)) {
     // The table's dart for this position of the turn.
-    return FirstCode(*entry);
+    return RouteCodes(*entry).front();
   }
   if (rest > 170) {
     const double r = 10 * random.Next();

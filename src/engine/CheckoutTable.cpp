@@ -13,30 +13,36 @@
 namespace korvanti {
 namespace {
 
-// Whether the comma-separated field codes of a route score exactly the points.
+// Whether the field codes of a route score exactly the points.
 bool AddsUpTo(std::string_view route, int points) {
   int sum = 0;
-  while (true) {
-    const auto comma = route.find(',');
-    auto code = route.substr(0, comma);
-    while (!code.empty() && code.front() == ' ') {
-      code.remove_prefix(1);
-    }
-    while (!code.empty() && code.back() == ' ') {
-      code.remove_suffix(1);
-    }
+  for (const auto& code : RouteCodes(route)) {
     if (!IsBoardField(code)) {
       return false;
     }
     sum += FieldValue(UpperCase(code));
+  }
+  return sum == points;
+}
+
+}  // namespace
+
+std::vector<std::string> RouteCodes(std::string_view route) {
+  std::vector<std::string> codes;
+  while (true) {
+    const auto comma = route.find(',');
+    auto code = route.substr(0, comma);
+    const auto first = code.find_first_not_of(" \t");
+    code = first == std::string_view::npos
+               ? std::string_view()
+               : code.substr(first, code.find_last_not_of(" \t") - first + 1);
+    codes.emplace_back(code);
     if (comma == std::string_view::npos) {
-      return sum == points;
+      return codes;
     }
     route.remove_prefix(comma + 1);
   }
 }
-
-}  // namespace
 
 void CheckoutTable::Freeze() {
   frozen_ = false;

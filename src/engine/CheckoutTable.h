@@ -4,7 +4,9 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace korvanti {
 
@@ -12,6 +14,10 @@ namespace korvanti {
 // finish, values the darts as comma-separated codes). A table edited while the
 // program runs counts from the next lookup on: the file is parsed again
 // whenever its modification time or size has changed, and only then.
+// The darts of a table entry ("T20, T20,D25"): split at every comma, blanks
+// and tabs around each code left out; an empty piece stays empty.
+std::vector<std::string> RouteCodes(std::string_view route);
+
 class CheckoutTable {
  public:
   explicit CheckoutTable(std::filesystem::path path = "checkout.ini") : path_(std::move(path)) {}

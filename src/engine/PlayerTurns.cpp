@@ -156,20 +156,10 @@ Turn PlayerTurns::CheckOutProposal(bool doubleOut, const CheckoutTable& table,
     return proposed;
   }
   try {
-    std::size_t start = 0;
-    for (int dart = next; dart <= 3; ++dart) {
-      if (start > value->size()) {
-        continue;
-      }
-      auto end = value->find(',', start);
-      if (end == std::string::npos) {
-        end = value->size();
-      }
-      auto code = value->substr(start, end - start);
-      code.erase(0, code.find_first_not_of(" \t"));
-      code.erase(code.find_last_not_of(" \t") + 1);
-      proposed.Hit(dart).hit = std::move(code);
-      start = end + 1;
+    auto codes = RouteCodes(*value);
+    for (int dart = next; dart <= 3 && static_cast<std::size_t>(dart - next) < codes.size();
+         ++dart) {
+      proposed.Hit(dart).hit = std::move(codes[static_cast<std::size_t>(dart - next)]);
     }
   } catch (const std::exception&) {
     Notify("Fehler in GetCheckOutThrow");
