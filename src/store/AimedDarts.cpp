@@ -63,13 +63,8 @@ std::vector<AimedDart> LoadAimedDarts(Database& database, const AimedDartSelecti
   while (query.Next()) {
     for (int dart = 0; dart < 3; ++dart) {
       const int column = 6 * dart;
-      const auto point = [&](int at) {
-        return StoredBoardPoint(query.Value(column + at), query.Value(column + at + 1));
-      };
-      // No aim position stored: the dart counts as aimed at its field's aim point.
-      const bool aimStored = !query.Value(column + 1).isNull() || !query.Value(column + 2).isNull();
-      const auto aimedAt = aimStored ? point(1) : BoardPoint{};
-      const auto landed = point(4);
+      const auto aimedAt = StoredAimPoint(query.Value(column + 1), query.Value(column + 2));
+      const auto landed = StoredBoardPoint(query.Value(column + 4), query.Value(column + 5));
       if (!aimedAt || !landed) {
         continue;  // a position that is none
       }

@@ -92,6 +92,10 @@ std::optional<BoardPoint> StoredBoardPoint(const QVariant& x, const QVariant& y)
   return BoardPoint{*px, *py};
 }
 
+std::optional<BoardPoint> StoredAimPoint(const QVariant& x, const QVariant& y) {
+  return x.isNull() && y.isNull() ? std::optional(BoardPoint{}) : StoredBoardPoint(x, y);
+}
+
 void ExecuteStatement(Database& database, std::string_view text) {
   SqlStatement(database, text).Execute();
 }

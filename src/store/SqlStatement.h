@@ -49,6 +49,9 @@ class SqlStatement {
 // empty, not a number or too far from any board to be one (a value written
 // past the program), so that it is never computed with.
 std::optional<BoardPoint> StoredBoardPoint(const QVariant& x, const QVariant& y);
+// The same for an aim, where no position stored at all reads as (0, 0), "aimed
+// at the field's aim point", as it always has.
+std::optional<BoardPoint> StoredAimPoint(const QVariant& x, const QVariant& y);
 
 // Runs a statement without parameters that returns no rows.
 void ExecuteStatement(Database& database, std::string_view text);

@@ -74,10 +74,8 @@ void ForEachStoredDart(Database& database, const StoredDartFilter& filter,
       dart.hitX = hit ? hit->x : 0;
       dart.hitY = hit ? hit->y : 0;
       dart.aim = query.Text(c + 4);
-      // No aim position stored reads as 0, as it always has.
-      const bool aimStored = !query.Value(c + 5).isNull() || !query.Value(c + 6).isNull();
-      const auto aim = StoredBoardPoint(query.Value(c + 5), query.Value(c + 6));
-      dart.aimReadable = !aimStored || aim.has_value();
+      const auto aim = StoredAimPoint(query.Value(c + 5), query.Value(c + 6));
+      dart.aimReadable = aim.has_value();
       dart.aimX = aim ? aim->x : 0;
       dart.aimY = aim ? aim->y : 0;
       visit(dart);
